@@ -1,0 +1,46 @@
+// The services of MS-DOS.
+#pragma once
+
+#include "platform/program.h"
+#include "platform/service.h"
+
+/// In the program segment prefix: a count of characters, then the characters and a carriage return.
+constexpr uint16_t command_tail_offset = 0x80;
+
+/// The interrupt that the BIOS raises about 18.2 times a second.
+constexpr uint8_t timer_tick_vector = 0x1C;
+
+/// Prints up to the "$" that must end `text`.
+inline void print_text(const char* text) {
+    asm volatile("pushal; int %0; popal"
+                 :
+                 : "N"(Service::dos), "a"(function(0x09)), "d"(text)
+                 : "memory");
+}
+
+inline uint16_t get_psp_segment() {
+    return call<Service::dos>(function(0x62)).bx;
+}
+
+inline FarPointer get_interrupt_vector(uint8_t vector) {
+    uint16_t ax = function(0x35, vector);
+    FarPointer handler;
+    asm volatile("pushw %%es; int %3; movw %%es, %2; popw %%es"
+                 : "+a"(ax), "=b"(handler.offset), "=c"(handler.segment)
+                 : "N"(Service::dos)
+                 : "edx", "esi", "edi", "ebp", "memory");
+    return handler;
+}
+
+inline void set_interrupt_vector(uint8_t vector, FarPointer handler) {
+    asm volatile("pushal; pushw %%ds; movw %3, %%ds; int %0; popw %%ds; popal"
+                 :
+                 : "N"(Service::dos), "a"(function(0x25, vector)), "d"(handler.offset),
+                   "r"(handler.segment)
+                 : "memory");
+}
+
+[[noreturn]] inline void exit_program(uint8_t code) {
+    call<Service::dos>(function(0x4C, code));
+    __builtin_unreachable();
+}

@@ -1,0 +1,7 @@
+// A super-VGA screen is larger than the 64 KB window through which it is written.
+#pragma once
+
+#include <stdint.h>
+
+/// Shows `bank` in the window. Touches no port if it is there already.
+void select_bank(uint8_t bank);
