@@ -52,7 +52,7 @@ SECTIONS
         KEEP(*(.creator_text))
         palette = .;
         . += 256 * 3;
-    }
+    } = 0x00000000
 
     .data data_start : AT(header_size + data_start) {
         *(.data .data.* .bss .bss.*)
