@@ -36,13 +36,16 @@ void wait_seconds() {
 }
 
 void tick_handler() {
-    if (state.tick_countdown == 0)
+    // Interrupts are on, so another tick may come in between. Counting down from the value tested
+    // can at worst lose that tick; reading it again could step below zero and wait for an hour.
+    TickCountdown left = state.tick_countdown;
+    if (left == 0)
         return;
     if (state.options.key_ends_wait) {
         if (const WaitingKey key = peek_key(); key.present) {
             state.exit_code = key.character;
-            state.tick_countdown = 1;
+            left = 1;
         }
     }
-    state.tick_countdown = state.tick_countdown - 1;
+    state.tick_countdown = left - 1;
 }
