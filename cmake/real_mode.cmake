@@ -15,7 +15,9 @@ function(target_real_mode target linker_script)
         -mstringop-strategy=libcall
         # Few bytes.
         $<IF:$<BOOL:${HAVE_OZ}>,-Oz,-Os> -flto -fomit-frame-pointer
-        -mregparm=3 -freg-struct-return -mpreferred-stack-boundary=2 -malign-data=abi)
+        -mregparm=3 -freg-struct-return -mpreferred-stack-boundary=2 -malign-data=abi
+        -fno-align-functions -fno-align-jumps -fno-align-loops
+        -fno-code-hoisting --param=max-completely-peel-times=0)
 
     target_compile_options(${target} PRIVATE ${options} -Wa,--noexecstack)
     target_link_options(${target} PRIVATE ${options} -Werror -nostdlib -static -no-pie

@@ -22,13 +22,13 @@ inline VideoMode get_video_mode() {
 }
 
 inline void set_palette_register(uint8_t index, uint8_t value) {
-    asm volatile("pushal; int %0; popal"
+    asm volatile("pushal; int %0; popal; nop"
                  :
                  : "N"(Service::video), "a"(function(0x10, 0x00)), "b"(make_word(value, index)));
 }
 
 inline void set_dac_register(uint16_t index, uint8_t red, uint8_t green, uint8_t blue) {
-    asm volatile("pushal; int %0; popal"
+    asm volatile("pushal; int %0; popal; nop"
                  :
                  : "N"(Service::video), "a"(function(0x10, 0x10)), "b"(index),
                    "d"(make_word(red, 0)), "c"(make_word(green, blue)));
@@ -56,8 +56,9 @@ struct EgaInfo {
 
 /// An EGA's BIOS replaces BL with its memory size, 0 to 3. Older ones leave it alone.
 inline EgaInfo get_ega_info() {
+    constexpr uint8_t get_configuration = 0x10;
     uint16_t ax = function(0x12);
-    uint16_t bx = 0x10;
+    uint16_t bx = get_configuration;
     uint16_t cx;
     asm volatile("int %3"
                  : "+a"(ax), "+b"(bx), "=c"(cx)

@@ -12,7 +12,7 @@ constexpr uint8_t timer_tick_vector = 0x1C;
 
 /// Prints up to the "$" that must end `text`.
 inline void print_text(const char* text) {
-    asm volatile("pushal; int %0; popal"
+    asm volatile("pushal; int %0; popal; nop"
                  :
                  : "N"(Service::dos), "a"(function(0x09)), "d"(text)
                  : "memory");
@@ -33,7 +33,7 @@ inline FarPointer get_interrupt_vector(uint8_t vector) {
 }
 
 inline void set_interrupt_vector(uint8_t vector, FarPointer handler) {
-    asm volatile("pushal; pushw %%ds; movw %3, %%ds; int %0; popw %%ds; popal"
+    asm volatile("pushal; pushw %%ds; movw %3, %%ds; int %0; popw %%ds; popal; nop"
                  :
                  : "N"(Service::dos), "a"(function(0x25, vector)), "d"(handler.offset),
                    "r"(handler.segment)

@@ -3,6 +3,8 @@
 // Some BIOSes change registers that they should not, BP among them, and none promises the upper
 // halves. So every call, here and in dos.h and bios.h, either saves all general registers or gives
 // them all up.
+//
+// A NOP follows each POPAL because many 386s lose EAX if the next instruction indexes memory.
 #pragma once
 
 #include "platform/ports.h"

@@ -32,7 +32,7 @@ struct Transfer {
     asm volatile("stosb" : "+D"(transfer.destination) : "a"(value));
 }
 
-[[gnu::always_inline]] inline void memory_fill8(Transfer& transfer, uint8_t value, uint16_t count) {
+[[gnu::always_inline]] inline void memory_fill8(Transfer& transfer, uint8_t value, int count) {
     asm volatile("rep stosb" : "+D"(transfer.destination), "+c"(count) : "a"(value));
 }
 

@@ -66,7 +66,8 @@ constexpr uint8_t allow_graphics = 0x01;
 
 /// Behind the graphics controller's index port.
 namespace paradise {
-constexpr uint8_t address_offset = 0x09; // counts 4 KB
+constexpr uint8_t address_offset = 0x09;
+constexpr uint16_t address_offset_unit = 0x1000;
 constexpr uint8_t lock = 0x0F;
 constexpr uint8_t unlocked = 0x05;
 } // namespace paradise

@@ -12,7 +12,7 @@ uint8_t in_both_halves(uint8_t bank) {
 }
 
 void select_paradise_bank(uint8_t bank) {
-    constexpr uint8_t offset_per_bank = 64 / 4;
+    constexpr uint8_t offset_per_bank = bank_size / paradise::address_offset_unit;
     write_indexed(graphics_controller::index_port, paradise::lock, paradise::unlocked);
     write_indexed(graphics_controller::index_port, paradise::address_offset,
                   bank * offset_per_bank);

@@ -3,5 +3,7 @@
 
 #include <stdint.h>
 
+constexpr uint32_t bank_size = 0x10000;
+
 /// Shows `bank` in the window. Touches no port if it is there already.
 void select_bank(uint8_t bank);

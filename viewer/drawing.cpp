@@ -16,8 +16,9 @@ void set_line_limits() {
 
 /// The plane lines follow one another in the picture and go to the same bytes of the screen.
 void put_planes(FarPointer source, uint16_t destination) {
-    for (int plane = 0; plane < picture.bits_per_pixel; ++plane) {
-        select_plane(1 << plane);
+    const unsigned colours = 1U << picture.bits_per_pixel;
+    for (unsigned mask = 1; mask < colours; mask <<= 1) {
+        select_plane(mask);
         source = put_line(source, destination);
     }
     select_plane(sequencer::all_planes);

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int steps = 256;
+constexpr int brightest = 255;
 
 /// Fills the fade buffer with the palette, less `amount` in every component.
 void darken_palette(int amount) {
@@ -30,7 +31,7 @@ void fade(int amount, int change) {
 } // namespace
 
 void fade_in() {
-    fade(254, -1);
+    fade(brightest - 1, -1); // the buffer starts out black, as if darkened by `brightest`
 }
 
 void fade_out() {

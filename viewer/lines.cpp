@@ -7,9 +7,9 @@
 
 namespace {
 
-/// A code above this starts a run: it counts on from here, and the next byte is the run's value.
-/// Any other code is a literal. That includes C0h itself, which only a damaged file holds: as a run
-/// of nothing it would let a line go on for ever.
+/// A code above this starts a run: the excess is its count, and the next byte its value. Any other
+/// code is a literal. That includes C0h itself, which only a damaged file holds: as a run of
+/// nothing it could keep a line going for ever.
 constexpr uint8_t run_base = 0xC0;
 
 struct Run {
@@ -40,7 +40,7 @@ void select_next_bank() {
     select_bank(state.current_bank + 1);
 }
 
-FarPointer copy_line(FarPointer source, uint16_t destination) {
+[[gnu::noinline]] FarPointer copy_line(FarPointer source, uint16_t destination) {
     Transfer line = begin_line(source, destination);
     memory_copy(line, state.limits.clip);
     end_transfer();
@@ -49,7 +49,7 @@ FarPointer copy_line(FarPointer source, uint16_t destination) {
 }
 
 void copy_line_banked(FarPointer source, uint16_t destination) {
-    const uint16_t left_in_bank = -destination;
+    const uint16_t left_in_bank = bank_size - destination;
     Transfer line = begin_line(source, destination);
     uint16_t count = state.limits.clip;
     if (count >= left_in_bank) {
@@ -62,24 +62,26 @@ void copy_line_banked(FarPointer source, uint16_t destination) {
 }
 
 /// Decodes and stores `room` bytes. Returns by how many the last run went beyond them.
+///
+/// Nearly all the time goes here: six instructions for a literal and ten for a run. Small
+/// changes of shape can cost half as much again, so run scripts/bench after any.
 [[gnu::always_inline]] inline int store_codes(Transfer& line, int room) {
-    for (;;) {
-        const uint8_t code = memory_read8(line);
-        if (code <= run_base) {
-            memory_write8(line, code);
-            if (--room == 0)
-                return 0;
-        } else {
+    do {
+        uint8_t code = memory_read8(line);
+        for (; code > run_base; code = memory_read8(line)) {
             const int count = code - run_base;
             const uint8_t value = memory_read8(line);
-            room -= count;
-            if (room <= 0) {
-                memory_fill8(line, value, count + room);
-                return -room;
+            if (count >= room) {
+                const int beyond = count - room;
+                memory_fill8(line, value, room);
+                return beyond;
             }
+            room -= count;
             memory_fill8(line, value, count);
         }
-    }
+        memory_write8(line, code);
+    } while (--room != 0);
+    return 0;
 }
 
 [[gnu::always_inline]] inline void skip_codes(Transfer& line, int bytes) {
@@ -87,7 +89,10 @@ void copy_line_banked(FarPointer source, uint16_t destination) {
         bytes -= read_run(line).count;
 }
 
-[[gnu::noinline]] FarPointer unpack_line(FarPointer source, uint16_t destination) {
+/// The one function that is compiled for speed rather than size, and kept apart from its caller so
+/// that its loop has the registers to itself.
+[[gnu::noinline, gnu::optimize("O2")]] FarPointer unpack_line(FarPointer source,
+                                                              uint16_t destination) {
     Transfer line = begin_line(source, destination);
     const int beyond_clip = store_codes(line, state.limits.clip);
     skip_codes(line, state.limits.span - state.limits.clip - beyond_clip);

@@ -2,6 +2,7 @@
 
 #include "platform/bios.h"
 #include "platform/video_hardware.h"
+#include "viewer/banks.h"
 #include "viewer/hercules.h"
 #include "viewer/palettes.h"
 
@@ -29,7 +30,6 @@ void use_plain_screen(const ScreenGeometry& screen, unsigned fields = 1) {
 }
 
 void build_bank_line_table() {
-    constexpr unsigned bank_size = 0x10000;
     constexpr unsigned first_crossing_offset = 0xFD7E; // a line and two bytes before the bank's end
     for (unsigned y = 0; y < state.screen.height; ++y) {
         const uint32_t position = state.screen.width * y;
@@ -73,6 +73,13 @@ void set_super_vga_mode(DisplayCode card) {
     build_bank_line_table();
 }
 
+void set_vga_mode() {
+    if (is_byte_per_pixel())
+        set_256_colour_mode();
+    else
+        set_16_colour_mode(VideoMode::vga_640x480, vga_16_screen);
+}
+
 bool can_show_picture(DisplayCode code) {
     if (code == DisplayCode::cga || code == DisplayCode::hercules)
         return is_one_bit();
@@ -87,18 +94,15 @@ bool set_display_mode(DisplayCode code) {
     if (!can_show_picture(code))
         return false;
 
-    if (code == DisplayCode::cga)
-        set_cga_mode();
-    else if (code == DisplayCode::hercules)
-        set_hercules_mode();
-    else if (code == DisplayCode::ega)
-        set_16_colour_mode(VideoMode::ega_640x350, ega_screen);
-    else if (code != DisplayCode::vga)
-        set_super_vga_mode(code);
-    else if (is_byte_per_pixel())
-        set_256_colour_mode();
-    else
-        set_16_colour_mode(VideoMode::vga_640x480, vga_16_screen);
+    // clang-format off
+    switch (code) {
+    case DisplayCode::cga:      set_cga_mode(); break;
+    case DisplayCode::hercules: set_hercules_mode(); break;
+    case DisplayCode::ega:      set_16_colour_mode(VideoMode::ega_640x350, ega_screen); break;
+    case DisplayCode::vga:      set_vga_mode(); break;
+    default:                    set_super_vga_mode(code); break;
+    }
+    // clang-format on
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-// The linker script lays this into the picture fields.
+// The linker script lays this into the picture fields; it has no way to spell a text itself.
 [[gnu::used, gnu::section(".creator_text")]] constexpr decltype(picture.creator_text) creator_text =
     "PRL/Windows 1.1a";
 

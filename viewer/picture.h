@@ -39,8 +39,9 @@ inline bool is_planar() {
     return !is_one_bit() && !is_byte_per_pixel();
 }
 
-[[gnu::always_inline]] inline bool is_run_length_coded() {
-    return picture.compression == 2;
+inline bool is_run_length_coded() {
+    constexpr uint16_t run_length = 2; // any other value means raw lines
+    return picture.compression == run_length;
 }
 
 /// The decoded bytes of one line or, in a planar picture, of one plane line.

@@ -18,10 +18,11 @@ enum class DisplayCode : int16_t {
 };
 
 // A flag, of either width, is all zeros or all ones.
-using Flag = int8_t;
-using WordFlag = int16_t;
+using Flag = uint8_t;
+using WordFlag = uint16_t;
 constexpr Flag flag_clear = 0;
-constexpr Flag flag_set = -1;
+constexpr Flag flag_set = 0xFF;
+constexpr WordFlag word_flag_set = 0xFFFF;
 
 constexpr int16_t until_key = -1;
 

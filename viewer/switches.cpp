@@ -15,12 +15,11 @@ struct Switch {
 };
 
 /// Four characters fit one number, and numbers can be the cases of a `switch`.
-constexpr uint32_t as_number(Switch text) {
-    return __builtin_bit_cast(uint32_t, text);
-}
-
-consteval uint32_t spelled(const char (&text)[switch_length + 1]) {
-    return as_number({{text[0], text[1], text[2], text[3]}});
+constexpr uint32_t spelled(const char* characters) {
+    uint32_t number = 0;
+    for (int i = 0; i < switch_length; ++i)
+        number = number << 8 | static_cast<uint8_t>(characters[i]);
+    return number;
 }
 
 char to_upper(char character) {
@@ -71,7 +70,7 @@ void choose_seconds(char first, char second) {
 
 void apply_switch(Switch text) {
     // clang-format off
-    switch (as_number(text)) {
+    switch (spelled(text.characters)) {
     case spelled("/CGA"): choose_display(DisplayCode::cga); break;
     case spelled("/EGA"): choose_display(DisplayCode::ega); break;
     case spelled("/VGA"): choose_display(DisplayCode::vga); break;
@@ -82,7 +81,7 @@ void apply_switch(Switch text) {
     case spelled("/TNG"): choose_super_vga(DisplayCode::tseng); break;
     case spelled("/OAK"): choose_super_vga(DisplayCode::oak); break;
     case spelled("/DIS"): state.options.keep_graphics = flag_set; break;
-    case spelled("/KEY"): state.options.key_ends_wait = flag_set; break;
+    case spelled("/KEY"): state.options.key_ends_wait = word_flag_set; break;
     case spelled("/FAD"): state.options.fade = flag_set; break;
     case spelled("/VER"): exit_with_version_notice();
     default:
