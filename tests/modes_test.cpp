@@ -52,3 +52,14 @@ TEST(Modes, HerculesIsProgrammedDirectlyWithItsVideoOff) {
     EXPECT_EQ(trace_of({Adapter::hercules}, small_picture(1), "/HER"),
               (graphics + Trace{"store", "read key"} + text));
 }
+
+TEST(Modes, HerculesIsFilledWithDarkPixelsAndAtTheEndWithBlanks) {
+    const Bytes line{0x81};
+    Bytes expected(0x8000, 0x00);
+    expected.push_back(line[0]);
+    for (int word = 0; word < 0x2000; ++word)
+        expected.insert(expected.end(), {' ', 0x07});
+    EXPECT_EQ(
+        run({.adapter = Adapter::hercules, .traced = true}, join({8, 1, 1, 1}, {}, line)).stored,
+        expected);
+}

@@ -40,6 +40,7 @@ TEST(Wait, VectorIsChangedAndPutBackWithInterruptsOff) {
 // The emulated PC itself checks that the interrupted code gets its registers and its stack back.
 TEST(Wait, SurvivesATickAtEveryInstruction) {
     const Bytes file = join(small_picture(1));
+    int deepest_stack = 0;
     for (const Key key : {Key{0, {}}, Key{'x', 2}}) {
         Machine machine{.adapter = Adapter::cga, .key = key, .instructions_per_tick = 11};
         const uint64_t length = run(machine, file, "/W01/KEY").instructions_in_wait;
@@ -50,8 +51,12 @@ TEST(Wait, SurvivesATickAtEveryInstruction) {
                 SCOPED_TRACE(testing::Message() << "instruction " << instruction
                                                 << (on_foreign_stack ? ", foreign stack" : ""));
                 machine.stray_tick = {instruction, on_foreign_stack};
-                ASSERT_EQ(run(machine, file, "/W01/KEY").exit_code, key.character);
+                Outcome pc;
+                ASSERT_NO_THROW(pc = run(machine, file, "/W01/KEY"));
+                ASSERT_EQ(pc.exit_code, key.character);
+                deepest_stack = std::max(deepest_stack, pc.deepest_stack);
             }
         }
     }
+    std::cout << "deepest stack " << deepest_stack << " bytes\n";
 }

@@ -179,8 +179,8 @@ void Emulator::write(uint32_t address, uint8_t value) {
 
     if (video_window.contains(address)) {
         outcome.bytes_drawn += in_graphics;
-        if (machine.traced && (outcome.trace.empty() || outcome.trace.back() != "store"))
-            trace("store");
+        if (machine.traced)
+            trace_store(value);
     }
     if (address < ram.size())
         ram[address] = value;
@@ -191,6 +191,12 @@ void Emulator::write(uint32_t address, uint8_t value) {
 void Emulator::trace(const std::string& event) {
     if (machine.traced && interruptions.empty())
         outcome.trace.push_back(event);
+}
+
+void Emulator::trace_store(uint8_t value) {
+    if (outcome.trace.empty() || outcome.trace.back() != "store")
+        trace("store");
+    outcome.stored.push_back(value);
 }
 
 /// The exception waits for `run`: it must not pass through the library.

@@ -45,6 +45,7 @@ private:
     bool may_write(uint32_t address) const;
     void note_stack_depth(int further_bytes);
     void trace(const std::string& event);
+    void trace_store(uint8_t value);
     void fail(const std::string& why);
     Registers registers() const;
     void set_registers(const Registers& values);

@@ -49,6 +49,7 @@ struct Outcome {
     /// If asked for: port accesses, interrupt flag changes and DOS and BIOS calls, in order, with
     /// one "store" for each stretch of video memory writes.
     Trace trace;
+    Bytes stored; // the bytes of those writes
 
     uint64_t instructions = 0; // a repeated string instruction counts once
     uint64_t instructions_in_wait = 0;
