@@ -54,8 +54,8 @@ void DosBox::start_virtual_screen() {
     if (!wait_until([&] { return display().has_value(); }))
         throw std::runtime_error("Xvfb does not start:\n" + log());
 
-    environment.insert(environment.end(), {"DISPLAY=:" + std::to_string(*display()),
-                                           "SDL_VIDEODRIVER=x11", "SDL_VIDEO_WINDOW_POS=0,0"});
+    environment.insert(environment.end(),
+                       {"DISPLAY=:" + std::to_string(*display()), "SDL_VIDEO_WINDOW_POS=0,0"});
 }
 
 bool DosBox::wait_until(const std::function<bool()>& done, std::chrono::seconds patience) {

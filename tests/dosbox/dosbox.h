@@ -20,12 +20,9 @@ public:
     bool wait_until(const std::function<bool()>& done,
                     std::chrono::seconds patience = std::chrono::seconds(30));
 
-    bool running() { return dosbox->running(); }
-
     /// The errorlevel, once the program has ended.
     std::optional<int> exit_code() const;
     std::string output() const;
-    std::string log() const { return read_file(folder / "log"); }
 
     // These need the virtual screen.
     Image screenshot(int width, int height) const;
@@ -33,9 +30,10 @@ public:
 
 private:
     void start_virtual_screen();
+    std::string log() const { return read_file(folder / "log"); }
 
     ScratchFolder folder;
-    std::vector<std::string> environment{"SDL_AUDIODRIVER=dummy"};
+    std::vector<std::string> environment{"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=x11"};
     std::optional<Process> xvfb;
     std::optional<Process> dosbox;
 };

@@ -43,10 +43,8 @@ Setting choose_setting(std::string tail) {
 }
 
 bool has_display() {
-    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY"}, [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    });
+    const char* display = std::getenv("DISPLAY");
+    return display != nullptr && *display != '\0';
 }
 
 void write_png(const Image& image, const char* path) {
@@ -61,13 +59,8 @@ void write_png(const Image& image, const char* path) {
 
 void show_in_window(const Setting& setting, const Picture& card, const std::string& tail) {
     DosBox dosbox(setting.machine, join(card), tail, DosBox::Where::window);
-    dosbox.wait_until([&] { return dosbox.exit_code() || !dosbox.running(); },
-                      std::chrono::days(365));
-    std::cout << dosbox.output();
-    if (const auto code = dosbox.exit_code())
-        std::cout << "Exit code " << *code << '\n';
-    else
-        std::cout << "DOSBox stopped before the viewer did:\n" << dosbox.log();
+    dosbox.wait_until([&] { return dosbox.exit_code().has_value(); }, std::chrono::days(365));
+    std::cout << dosbox.output() << "Exit code " << *dosbox.exit_code() << '\n';
 }
 
 /// Takes the screen once the card is on it or, failing that, a moment after the viewer has ended.
