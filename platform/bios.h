@@ -3,6 +3,24 @@
 
 #include "platform/service.h"
 
+namespace video_function {
+constexpr uint8_t set_mode = 0x00;
+constexpr uint8_t get_mode = 0x0F;
+constexpr uint16_t set_palette_register = function(0x10, 0x00);
+constexpr uint16_t set_dac_register = function(0x10, 0x10);
+constexpr uint8_t alternate_select = 0x12;
+constexpr uint8_t get_functionality = 0x1B;
+} // namespace video_function
+
+namespace keyboard_function {
+constexpr uint8_t read = 0x00;
+constexpr uint8_t peek = 0x01;
+} // namespace keyboard_function
+
+namespace clock_function {
+constexpr uint8_t get_ticks = 0x00;
+} // namespace clock_function
+
 enum class VideoMode : uint8_t {
     colour_text = 0x03,
     cga_640x200 = 0x06,
@@ -14,23 +32,24 @@ enum class VideoMode : uint8_t {
 
 /// Also clears the screen. A mode that the card lacks goes unnoticed.
 inline void set_video_mode(VideoMode mode) {
-    call<Service::video>(function(0x00, static_cast<uint8_t>(mode)));
+    call<Service::video>(function(video_function::set_mode, static_cast<uint8_t>(mode)));
 }
 
 inline VideoMode get_video_mode() {
-    return VideoMode{low_byte(call<Service::video>(function(0x0F)).ax)};
+    return VideoMode{low_byte(call<Service::video>(function(video_function::get_mode)).ax)};
 }
 
 inline void set_palette_register(uint8_t index, uint8_t value) {
     asm volatile("pushal; int %0; popal; nop"
                  :
-                 : "N"(Service::video), "a"(function(0x10, 0x00)), "b"(make_word(value, index)));
+                 : "N"(Service::video), "a"(video_function::set_palette_register),
+                   "b"(make_word(value, index)));
 }
 
 inline void set_dac_register(uint16_t index, uint8_t red, uint8_t green, uint8_t blue) {
     asm volatile("pushal; int %0; popal; nop"
                  :
-                 : "N"(Service::video), "a"(function(0x10, 0x10)), "b"(index),
+                 : "N"(Service::video), "a"(video_function::set_dac_register), "b"(index),
                    "d"(make_word(red, 0)), "c"(make_word(green, blue)));
 }
 
@@ -38,15 +57,14 @@ using FunctionalityBuffer = uint8_t[64];
 
 /// Whether the BIOS knows this call, as only a VGA's does.
 inline bool get_functionality_info(FunctionalityBuffer& buffer) {
-    constexpr uint8_t number = 0x1B;
-    uint16_t ax = function(number);
+    uint16_t ax = function(video_function::get_functionality);
     uint16_t bx = 0;
     uint8_t* di = buffer;
     asm volatile("int %3"
                  : "+a"(ax), "+b"(bx), "+D"(di)
                  : "N"(Service::video)
                  : "ecx", "edx", "esi", "ebp", "memory");
-    return low_byte(ax) == number;
+    return low_byte(ax) == video_function::get_functionality;
 }
 
 struct EgaInfo {
@@ -57,7 +75,7 @@ struct EgaInfo {
 /// An EGA's BIOS replaces BL with its memory size, 0 to 3. Older ones leave it alone.
 inline EgaInfo get_ega_info() {
     constexpr uint8_t get_configuration = 0x10;
-    uint16_t ax = function(0x12);
+    uint16_t ax = function(video_function::alternate_select);
     uint16_t bx = get_configuration;
     uint16_t cx;
     asm volatile("int %3"
@@ -69,7 +87,7 @@ inline EgaInfo get_ega_info() {
 
 /// Waits for a key and takes it from the buffer. Gives its character, or 0 if it has none.
 inline uint8_t read_key() {
-    return low_byte(call<Service::keyboard>(function(0x00)).ax);
+    return low_byte(call<Service::keyboard>(function(keyboard_function::read)).ax);
 }
 
 struct WaitingKey {
@@ -79,7 +97,7 @@ struct WaitingKey {
 
 /// Returns at once, and leaves the key in the buffer.
 inline WaitingKey peek_key() {
-    uint16_t ax = function(0x01);
+    uint16_t ax = function(keyboard_function::peek);
     bool present;
     asm volatile("int %2"
                  : "+a"(ax), "=@ccnz"(present)
@@ -90,6 +108,6 @@ inline WaitingKey peek_key() {
 
 /// Timer ticks since midnight.
 inline uint32_t get_tick_count() {
-    const Reply reply = call<Service::clock>(function(0x00));
+    const Reply reply = call<Service::clock>(function(clock_function::get_ticks));
     return uint32_t{reply.cx} << 16 | reply.dx;
 }

@@ -40,6 +40,7 @@ void select_next_bank() {
     select_bank(state.current_bank + 1);
 }
 
+/// Kept apart so that `put_line` need save no registers on its way to the decoder.
 [[gnu::noinline]] FarPointer copy_line(FarPointer source, uint16_t destination) {
     Transfer line = begin_line(source, destination);
     memory_copy(line, state.limits.clip);
