@@ -28,13 +28,8 @@ const std::vector<Showing> showings = {
     {"svga_paradise", "/PAR", screen::super_vga, 8},
 };
 
-void await_screen(DosBox& dosbox, const Image& expected) {
-    Image seen;
-    dosbox.wait_until([&] {
-        seen = dosbox.screenshot(expected.width, expected.height);
-        return seen == expected || dosbox.exit_code().has_value();
-    });
-    EXPECT_THAT(seen, Shows(expected)) << dosbox.output();
+void expect_screen(DosBox& dosbox, const Image& expected) {
+    EXPECT_THAT(dosbox.await_screen(expected), Shows(expected)) << dosbox.output();
 }
 
 std::optional<int> await_exit(DosBox& dosbox) {
@@ -50,7 +45,7 @@ TEST_P(OnEveryMachine, PictureIsExactUntilAKeyBecomesTheErrorlevel) {
     const auto& [machine, tail, screen, bits_per_pixel] = GetParam();
     const Picture picture = noise({screen.width + 20, screen.height + 5, bits_per_pixel});
     DosBox dosbox(machine, join(picture), tail);
-    await_screen(dosbox, as_in_dosbox(picture.on_screen(screen), machine));
+    expect_screen(dosbox, as_in_dosbox(picture.on_screen(screen), machine));
     dosbox.press("q");
     EXPECT_EQ(await_exit(dosbox), 'q');
 }
@@ -60,14 +55,14 @@ INSTANTIATE_TEST_SUITE_P(InDosBox, OnEveryMachine, testing::ValuesIn(showings));
 TEST(InDosBox, TimedWaitEndsByItself) {
     const Picture picture = noise({320, 200, 8});
     DosBox dosbox("svga_s3", join(picture), "/W03");
-    await_screen(dosbox, picture.on_screen(screen::vga_256));
+    expect_screen(dosbox, picture.on_screen(screen::vga_256));
     EXPECT_EQ(await_exit(dosbox), 0);
 }
 
 TEST(InDosBox, KeyCutsATimedWaitShort) {
     const Picture picture = noise({320, 200, 8});
     DosBox dosbox("svga_s3", join(picture), "/W99 /KEY");
-    await_screen(dosbox, picture.on_screen(screen::vga_256));
+    expect_screen(dosbox, picture.on_screen(screen::vga_256));
     dosbox.press("7");
     EXPECT_EQ(await_exit(dosbox), '7');
 }

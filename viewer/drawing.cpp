@@ -16,7 +16,7 @@ void set_line_limits() {
 
 /// The plane lines follow one another in the picture and go to the same bytes of the screen.
 void put_planes(FarPointer source, uint16_t destination) {
-    const unsigned colours = 1U << picture.bits_per_pixel;
+    const unsigned colours = colour_count();
     for (unsigned mask = 1; mask < colours; mask <<= 1) {
         select_plane(mask);
         source = put_line(source, destination);

@@ -22,7 +22,7 @@ void darken_palette(int amount) {
 void fade(int amount, int change) {
     for (int step = 0; step < steps; ++step) {
         wait_while_retrace();
-        write_dac_block(state.fade_buffer, 1U << picture.bits_per_pixel);
+        write_dac_block(state.fade_buffer, colour_count());
         darken_palette(amount);
         amount += change;
     }

@@ -39,6 +39,11 @@ inline bool is_planar() {
     return !is_one_bit() && !is_byte_per_pixel();
 }
 
+/// How many palette entries its pixels can reach.
+inline unsigned colour_count() {
+    return 1U << picture.bits_per_pixel;
+}
+
 inline bool is_run_length_coded() {
     constexpr uint16_t run_length = 2; // any other value means raw lines
     return picture.compression == run_length;

@@ -93,6 +93,15 @@ Image DosBox::screenshot(int width, int height) const {
     });
 }
 
+Image DosBox::await_screen(const Image& expected) {
+    Image seen;
+    wait_until([&] {
+        seen = screenshot(expected.width, expected.height);
+        return seen == expected || exit_code().has_value();
+    });
+    return seen;
+}
+
 /// With no window manager, keys go to the window under the pointer.
 void DosBox::press(const std::string& key) {
     Process xdotool({"xdotool", "mousemove", "10", "10", "key", key}, environment, folder / "log");

@@ -26,6 +26,8 @@ public:
 
     // These need the virtual screen.
     Image screenshot(int width, int height) const;
+    /// The screen once it shows `expected`, the program has ended or the time is up.
+    Image await_screen(const Image& expected);
     void press(const std::string& key);
 
 private:

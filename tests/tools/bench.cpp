@@ -1,4 +1,5 @@
-// Counts the instructions of whole runs on the emulated PC, so every machine prints the same table.
+// Counts the instructions of whole runs on the emulated PC, so the table depends on the build
+// alone.
 
 #include "tests/pc/pc.h"
 

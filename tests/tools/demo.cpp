@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 #include <png.h>
+#include <thread>
 
 namespace {
 
@@ -67,15 +68,13 @@ void show_in_window(const Setting& setting, const Picture& card, const std::stri
 void show_in_png(const Setting& setting, const Picture& card, const std::string& tail) {
     DosBox dosbox(setting.machine, join(card), tail);
     const Image expected = as_in_dosbox(card.on_screen(setting.screen), setting.machine);
-    Image seen;
-    const auto card_is_seen = [&] {
+    Image seen = dosbox.await_screen(expected);
+    if (seen != expected) {
+        if (!dosbox.exit_code())
+            throw std::runtime_error("The test card did not appear.");
+        std::this_thread::sleep_for(std::chrono::seconds(1));
         seen = dosbox.screenshot(expected.width, expected.height);
-        return seen == expected;
-    };
-    if (!dosbox.wait_until([&] { return card_is_seen() || dosbox.exit_code(); }))
-        throw std::runtime_error("The test card did not appear.");
-    if (seen != expected)
-        dosbox.wait_until(card_is_seen, std::chrono::seconds(1));
+    }
 
     write_png(seen, DEMO_PNG);
     std::cout << dosbox.output() << DEMO_PNG << '\n';
